@@ -54,6 +54,9 @@ void write(const QString& path, const QByteArray& bytes, qint64 at = 0) {
 
 class OpeningTest : public PracticeFixture {
 protected:
+    OpeningTest()
+        : PracticeFixture(QString()) {}
+
     QString refusalOf(const QString& path) {
         try {
             desk::Database::open(desk::DatabaseUrl::parse(QStringLiteral("sqlite:") + path));
@@ -83,7 +86,7 @@ TEST_F(OpeningTest, MakesAnOrdinaryFileThatOthersCanRead) {
               QString::number(desk::Migrations::latest()));
 
     const auto setting = [this](const char* pragma) {
-        desk::Query query = database_->runText(QStringLiteral("pragma ") + QLatin1String(pragma));
+        desk::Query query = database_->command(QStringLiteral("pragma ") + QLatin1String(pragma));
         return query.next() ? query.text(0) : QString();
     };
     EXPECT_EQ(setting("tessara.synchronous"), QStringLiteral("2")) << "full";
@@ -99,7 +102,6 @@ TEST_F(OpeningTest, FindsEverythingAgain) {
     EXPECT_FALSE(QFile::exists(path() + QStringLiteral("-wal"))) << "the last one out tidies up";
     database_ = reopened();
     EXPECT_EQ(bound(id)->Cognome(), QStringLiteral("Bianchi"));
-    database_->runText(QStringLiteral("select 1"));
     Outsider outsider(path());
     EXPECT_EQ(outsider.ask(QStringLiteral("select count(*) from tblVersione")),
               QString::number(desk::Migrations::latest()))
@@ -236,6 +238,17 @@ TEST(DatabaseUrl, ReadsBothForms) {
          {"studio.db", "sqlite:", "mysql://a/b", "postgresql://", "postgresql://studio.local",
           "postgresql://studio.local/a/b", "postgresql://studio.local:99999/denti", "postgresql:///denti"})
         EXPECT_THROW(desk::DatabaseUrl::parse(QString::fromUtf8(text)), desk::DatabaseError) << text;
+}
+
+TEST(DatabaseUrl, AServerThatIsNotThereIsToldWithoutThePassword) {
+    try {
+        desk::Database::open(desk::DatabaseUrl::parse(QStringLiteral("postgresql://anna:segreta@127.0.0.1:1/denti")));
+        FAIL() << "nobody listens on that port";
+    } catch (const desk::DatabaseError& error) {
+        EXPECT_TRUE(error.text().contains(QStringLiteral("Il server non risponde"))) << error.what();
+        EXPECT_TRUE(error.text().contains(QStringLiteral("127.0.0.1:1/denti"))) << error.what();
+        EXPECT_FALSE(error.text().contains(QStringLiteral("segreta"))) << error.what();
+    }
 }
 
 TEST_F(OpeningTest, ServesPathsThatLookLikeAddresses) {
