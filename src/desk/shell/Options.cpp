@@ -65,7 +65,7 @@ QString Options::helpText() {
                           "                     postgresql://utente:password@server:porta/archivio\n"
                           "                     (senza questa opzione, il file nella cartella dati dell'utente)\n"
                           "  --config-dir DIR   cartella dei dati applicativi, sotto cui il modulo tiene i propri\n"
-                          "  --user CODICE      codice dell'utente che accede (altrimenti il primo medico)\n"
+                          "  --user CODICE      codice dell'utente che accede (altrimenti lo si sceglie)\n"
                           "  --demo             riempie un archivio vuoto con uno studio di esempio\n"
                           "  --scenario FILE    esegue i comandi del file nelle finestre e termina\n"
                           "  --out DIR          cartella dei risultati dello scenario\n"
