@@ -10,8 +10,9 @@ struct TextOption {
 };
 
 constexpr TextOption TEXT_OPTIONS[] = {
-    {"--db", &Options::databaseUrl},        {"--config-dir", &Options::configDir}, {"--user", &Options::userCode},
-    {"--scenario", &Options::scenarioFile}, {"--out", &Options::outDir},
+    {"--db", &Options::databaseUrl}, {"--config-dir", &Options::configDir},
+    {"--user", &Options::userCode},  {"--scenario", &Options::scenarioFile},
+    {"--out", &Options::outDir},     {"--reset-password", &Options::forgottenCode},
 };
 
 const TextOption* findOption(const QString& name) {
@@ -59,17 +60,20 @@ Options Options::parse(const QStringList& arguments) {
 }
 
 QString Options::helpText() {
-    return QStringLiteral("Uso: tessara [opzioni]\n"
-                          "\n"
-                          "  --db URL           archivio da aprire: sqlite:PERCORSO oppure\n"
-                          "                     postgresql://utente:password@server:porta/archivio\n"
-                          "                     (senza questa opzione, il file nella cartella dati dell'utente)\n"
-                          "  --config-dir DIR   cartella dei dati applicativi, sotto cui il modulo tiene i propri\n"
-                          "  --user CODICE      codice dell'utente che accede (altrimenti lo si sceglie)\n"
-                          "  --demo             riempie un archivio vuoto con uno studio di esempio\n"
-                          "  --scenario FILE    esegue i comandi del file nelle finestre e termina\n"
-                          "  --out DIR          cartella dei risultati dello scenario\n"
-                          "  --help             mostra questo testo\n");
+    return QStringLiteral(
+        "Uso: tessara [opzioni]\n"
+        "\n"
+        "  --db URL           archivio da aprire: sqlite:PERCORSO oppure\n"
+        "                     postgresql://utente:password@server:porta/archivio\n"
+        "                     (senza questa opzione, il file nella cartella dati dell'utente)\n"
+        "  --config-dir DIR   cartella dei dati applicativi, sotto cui il modulo tiene i propri\n"
+        "  --user CODICE      codice dell'utente che accede (altrimenti lo si sceglie)\n"
+        "  --reset-password CODICE\n"
+        "                     toglie la password dimenticata di un utente, che poi accede con un clic\n"
+        "  --demo             riempie un archivio vuoto con uno studio di esempio\n"
+        "  --scenario FILE    esegue i comandi del file nelle finestre e termina\n"
+        "  --out DIR          cartella dei risultati dello scenario\n"
+        "  --help             mostra questo testo\n");
 }
 
 } // namespace desk
